@@ -188,6 +188,49 @@ TEST_F(WizardTest, SetDefaultAsksAndSavesAtOnce) {
     EXPECT_EQ(system.files.At(kTypesFile).size(), 74U);
 }
 
+TEST_F(WizardTest, AListOfOneObeysItsKeys) {
+    OpenWithTypes(".htm\r\n");
+    auto* types = Find<QListWidget>(*wizard, "List1");
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
+        types->clearSelection();
+        QTest::keyClick(types, key);
+        EXPECT_EQ(types->selectedItems().size(), 1) << key;
+    }
+    types->clearSelection();
+    QTest::keyClick(Find<QPushButton>(*wizard, "Command6"), Qt::Key_Tab);
+    EXPECT_TRUE(types->hasFocus());
+    system.boxes.answers = {BoxAnswer::Yes};
+    QTest::keyClick(types, Qt::Key_Delete);
+    EXPECT_EQ(types->count(), 0);
+}
+
+TEST_F(WizardTest, SaysWhatTheAddressWillAskFor) {
+    Open();
+    const std::pair<const char*, const char*> hints[] = {
+        {"http://", "No web site is named here yet."},
+        {" http://Site.com/a", "It will ask for http://www.Site.com/a"},
+        {"https://site.com",
+         "Only http:// is fetched. It will ask for http://www.https://site.com"},
+        {"site.com:8080/a", "Only port 80 is asked. It will ask for http://www.site.com:8080/a"},
+        {"me:secret@site.com",
+         "There are no logins. It will ask for http://www.me:secret@site.com"},
+        {"site.com/a:b@c?u=http://x", "It will ask for http://www.site.com/a:b@c?u=http://x"}};
+    for (const auto& [typed, hint] : hints) {
+        Retype(TxtUrl(), typed);
+        EXPECT_EQ(Find<QLabel>(*wizard, "AddressHint")->text(), hint);
+    }
+}
+
+TEST_F(WizardTest, GrowsWithTheFontOfTheDesktop) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPixelSize(QFontInfo(usual).pixelSize() * 2);
+    QApplication::setFont(large);
+    Open();
+    EXPECT_EQ(wizard->width(), 914);
+    QApplication::setFont(usual);
+}
+
 TEST_F(WizardTest, TheFiltersCloseWithIt) {
     Open();
     Click("Command8");
