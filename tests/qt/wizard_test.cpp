@@ -1,11 +1,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "forms/frm_new.h"
 #include "setup/settings.h"
 #include "tests/qt/form_test.h"
+#include "widgets/link_button.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ class WizardTest : public FormTest {
         Click("Command3");
     }
     QLineEdit* TxtUrl() { return Find<QLineEdit>(*wizard, "txtURL"); }
+    ui::LinkButton* AddressLink() { return Find<ui::LinkButton>(*wizard, "AddressHintLink"); }
     QLineEdit* TxtDir() { return Find<QLineEdit>(*wizard, "txtDir"); }
     QComboBox* List2() { return Find<QComboBox>(*wizard, "List2"); }
     Items Types() { return ItemsOf(*wizard, "List1"); }
@@ -169,15 +172,44 @@ TEST_F(WizardTest, SaysWhatTheAddressWillAskFor) {
     const std::pair<const char*, const char*> hints[] = {
         {"http://", "No web site is named here yet."},
         {" http://Site.com/a", "It will ask for http://www.Site.com/a"},
-        {"https://site.com",
-         "Only http:// is fetched. It will ask for http://www.https://site.com"},
-        {"site.com:8080/a", "Only port 80 is asked. It will ask for http://www.site.com:8080/a"},
-        {"me:secret@site.com",
-         "There are no logins. It will ask for http://www.me:secret@site.com"},
-        {"site.com/a:b@c?u=http://x", "It will ask for http://www.site.com/a:b@c?u=http://x"}};
+        {"file:///a", "This program fetches http:// only"}};
     for (const auto& [typed, hint] : hints) {
         Retype(TxtUrl(), typed);
         EXPECT_EQ(Find<QLabel>(*wizard, "AddressHint")->text(), hint);
+        EXPECT_TRUE(AddressLink()->isHidden());
+    }
+}
+
+TEST_F(WizardTest, WarnsOfAnAddressAndMendsItByMouseAndKey) {
+    Open();
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseClick(AddressLink(), Qt::LeftButton); },
+        [&] {
+            const QString before = TxtUrl()->text();
+            QTest::keyClick(TxtUrl(), Qt::Key_U, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return TxtUrl()->text() != before; }));
+        },
+        [&] {
+            QTest::keyClick(TxtUrl(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }};
+    for (const auto& mend : ways) {
+        TxtUrl()->setFocus();
+        TxtUrl()->setText(
+            QString::fromUtf8("https://b\xc3\xbc"
+                              "cher.test/a"));
+        EXPECT_EQ(Find<QLabel>(*wizard, "AddressHint")->text(),
+                  "This program fetches http:// only");
+        EXPECT_EQ(AddressLink()->text(), "&Use http:// instead");
+        mend();
+        EXPECT_EQ(TxtUrl()->text(), QString::fromUtf8("http://b\xc3\xbc"
+                                                      "cher.test/a"));
+        EXPECT_EQ(AddressLink()->text(), "&Use xn--bcher-kva.test instead");
+        EXPECT_TRUE(TxtUrl()->hasFocus());
+        mend();
+        EXPECT_EQ(Setting("LastURL"), "http://xn--bcher-kva.test/a");
+        EXPECT_TRUE(AddressLink()->isHidden());
+        EXPECT_TRUE(wizard->isVisible());
     }
 }
 
